@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_host.h"
 
+#include <atomic>
+#include <csignal>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -9,6 +11,21 @@
 
 namespace platform {
 namespace {
+
+std::atomic<bool> askedToEnd = false;
+
+// Logging out, or Ctrl-C in the terminal, counts as the close button, so that nothing unsaved is dropped
+// unasked. Unlike with SDL's own handlers, the same signal a second time ends the program at once.
+void closeOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+            action.sa_handler = [](int) { askedToEnd = true; };
+            action.sa_flags = SA_RESETHAND | SA_RESTART;
+            sigaction(signal, &action, nullptr);
+        }
+    }
+}
 
 // Left to itself SDL tries every driver it has, and some of them complain aloud.
 std::string videoDriversToTry() {
@@ -72,6 +89,7 @@ bool SdlHost::openWindow() {
         window.emplace(title);
         if (window->isOpen()) {
             window->showPointer(pointer);
+            closeOnSignals();
         } else {
             window.reset();
         }
@@ -101,6 +119,9 @@ std::optional<Input> SdlHost::pollInput() {
     }
     if (window && arrived.empty()) {
         buttons.catchUp();
+    }
+    if (arrived.empty() && askedToEnd.exchange(false)) {
+        return CloseRequest{};
     }
     if (arrived.empty()) {
         return std::nullopt;

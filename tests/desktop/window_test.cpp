@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "desktop_test.h"
 
 namespace desktop {
@@ -60,6 +62,12 @@ TEST_F(RealWindow, OpensAsLargeAsFitsAndClosesWithStatus0) {
     closeWindow();
     EXPECT_EQ(program->waitForExit(), 0);
     EXPECT_EQ(program->errors(), "");
+}
+
+TEST_F(RealWindow, ARequestToTerminateCountsAsTheCloseButton) {
+    launchProbe();
+    kill(program->id(), SIGTERM);
+    EXPECT_EQ(program->waitForExit(), 0);
 }
 
 TEST_F(RealWindow, KeysArriveWithTheirCodes) {

@@ -61,9 +61,11 @@ Process::Process(std::vector<std::string> command, std::vector<std::string> envi
 }
 
 Process::~Process() {
-    if (!status) {
+    // A program with unsaved work answers the first signal with a question, and gives way to the next.
+    constexpr std::chrono::milliseconds pause{50};
+    while (!status && waitpid(child, nullptr, WNOHANG) == 0) {
         kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
+        std::this_thread::sleep_for(pause);
     }
     close(outputFile);
     close(errorFile);
