@@ -104,7 +104,8 @@ std::vector<FoundEntry> findFiles(std::string_view pattern, Search search) {
         const bool isDirectory = entry.type == fs::file_type::directory;
         const bool isListed =
             isDirectory ? search == Search::filesAndDirectories : entry.type == fs::file_type::regular;
-        if (isListed && matchesPattern(entry.shortName, wanted)) {
+        // Whatever a name would open, and so replace, must also be found by that name.
+        if (isListed && (matchesPattern(entry.shortName, wanted) || upperCase(entry.hostName) == wanted)) {
             found.push_back({entry.shortName, isDirectory});
         }
     }

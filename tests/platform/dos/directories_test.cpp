@@ -77,6 +77,7 @@ TEST_F(Directories, LongAndOddNamesOpenThroughUniqueAliases) {
         EXPECT_EQ(readFile("H:\\" + alias, FileMode::binary).bytes, hostName);
     }
     EXPECT_EQ(readFile("H:\\documents", FileMode::binary).bytes, "Documents");
+    EXPECT_THAT(namesFound("H:\\my story.v2.stt"), ElementsAre("MYSTOR~1.STT"));
 
     for (int number = 0; number < 120; ++number) {
         writeBytes(drive('C') / ("chapter number " + std::to_string(number)), "");
