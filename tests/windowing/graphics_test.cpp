@@ -140,7 +140,7 @@ TEST_F(Graphics, PcxThatIsRefusedDrawsNothing) {
         EXPECT_FALSE(expectAllOrNothing(planarPcx.substr(0, planarPcx.size() - 1)));
         EXPECT_FALSE(expectAllOrNothing(pcxHeader(1, 1, 8, 1, 1) + "\x01"));
         EXPECT_FALSE(expectAllOrNothing(pcxHeader(9, 1, 1, 1, 1) + "\x01\x01"));
-        EXPECT_FALSE(showPcxFile("C:\\NONE.PCX", {}));
+        EXPECT_FALSE(showPictureFile("C:\\NONE.PCX", {}));
         support::feedDamagedCopies(planarPcx, expectAllOrNothing);
     });
 }

@@ -30,6 +30,6 @@ struct PcxPlacement {
 
 // Shows a picture of up to 16 colours. One that is missing or damaged draws nothing and gives false.
 bool showPcx(std::string_view bytes, const PcxPlacement& placement);
-bool showPcxFile(std::string_view path, const PcxPlacement& placement);
+bool showPictureFile(std::string_view path, const PcxPlacement& placement);
 
 }  // namespace windowing

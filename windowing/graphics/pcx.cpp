@@ -122,7 +122,7 @@ bool showPcx(std::string_view bytes, const PcxPlacement& placement) {
                   [&](std::int64_t number, int value) { drawByte(*layout, topLeft, number, value); });
 }
 
-bool showPcxFile(std::string_view path, const PcxPlacement& placement) {
+bool showPictureFile(std::string_view path, const PcxPlacement& placement) {
     return showPcx(platform::readFile(path, platform::FileMode::binary).bytes, placement);
 }
 

@@ -1,0 +1,109 @@
+#include <filesystem>
+
+#include "story_test.h"
+
+namespace story {
+namespace {
+
+class Reading : public StoryTest {
+protected:
+    static constexpr int textLeft = 83;
+    static constexpr int textTop = 87;
+
+    bool topLineIs(int number) const {
+        return showsAt(textLeft, textTop, "Line " + std::to_string(number) + " ");
+    }
+};
+
+TEST_F(Reading, TextWrapsAt64ColumnsAndScrollsByKeys) {
+    std::string file = "Long\n0\n";
+    for (int line = 1; line <= 38; ++line) {
+        file += "Line " + std::to_string(line) + "\n";
+    }
+    launchWithStory(file + std::string(62, 'x') + " a b");
+    EXPECT_TRUE(topLineIs(1));
+    const std::pair<platform::KeyCode, int> steps[] = {{key::down, 2}, {key::pageDown, 19}, {key::end, 22}};
+    for (const auto& [code, top] : steps) {
+        press(code);
+        EXPECT_TRUE(topLineIs(top)) << top;
+    }
+    EXPECT_TRUE(showsAt(textLeft, textTop + 17 * 16, std::string(62, 'x') + " a"));
+    EXPECT_TRUE(showsAt(textLeft, textTop + 18 * 16, "b "));
+}
+
+TEST_F(Reading, ScreenIsTheSameAfterADialogWithOrWithoutExtendedMemory) {
+    put("GIVEN.STT", hatStory);
+    std::vector<platform::Page> screens;
+    for (const std::string_view argument : {"", "/NOXMS", "/NOXMEM"}) {
+        launch({argument});
+        open("given.stt");
+        press(key::tab);
+        EXPECT_TRUE(shows("Prints the text in the current window."));
+        screens.push_back(screen());
+        for (const auto dialogKey : {key::function(1), key::function(9), key::ctrl('a'), key::ctrl('e')}) {
+            press(dialogKey);
+            press(key::escape);
+            EXPECT_TRUE(screen() == screens.front()) << argument << ' ' << dialogKey;
+        }
+    }
+}
+
+TEST_F(Reading, CachedBackdropNeedsNoFileAndLeavesTheCurrentHint) {
+    launchWithStory();
+    const platform::Page before = screen();
+    std::filesystem::remove(drive('D') / "MABRELLE.BGD");
+    press(key::ctrl('a'));
+    enterName("a.b");
+    press(key::enter);
+    EXPECT_TRUE(shows("Edit filename to save"));
+    press(key::escape);
+    EXPECT_TRUE(screen() == before);
+
+    open("given.stt");
+    EXPECT_FALSE(screen() == before);
+    EXPECT_TRUE(shows("A hat for Ed."));
+}
+
+TEST_F(Reading, ClosingBringsBackTheFirstScreen) {
+    put("GIVEN.STT", hatStory);
+    launch();
+    const platform::Page first = screen();
+    open("given.stt");
+    open("given.stt");
+    press(key::ctrl('c'));
+    EXPECT_TRUE(screen() == first);
+}
+
+TEST_F(Reading, HelpAndHintsScrollToTheirEnds) {
+    launch();
+    press(key::function(1));
+    press(key::end);
+    EXPECT_TRUE(shows("---End of Help---"));
+    press(key::escape);
+    chooseFromMenu('h', 'i');
+    press(key::end);
+    EXPECT_TRUE(shows("--End of Hints--"));
+}
+
+TEST_F(Reading, AboutBoxTurnsItsPagesAndRevealsTheRevision) {
+    launch();
+    press(key::function(9));
+    const platform::Page aboutPage = screen();
+    press(key::alt('v'));
+    EXPECT_TRUE(shows("(Rev 1)"));
+    press(key::alt('v'));
+
+    type("q");
+    press(key::end);
+    type("w");
+    EXPECT_TRUE(shows("LIMITED WARRANTY AND DISCLAIMER"));
+    EXPECT_FALSE(shows("Presenting"));
+    type("a");
+    press(key::down);
+    type("p");
+    EXPECT_TRUE(screen() == aboutPage);
+    EXPECT_TRUE(printouts().empty());
+}
+
+}  // namespace
+}  // namespace story
