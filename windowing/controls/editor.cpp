@@ -31,6 +31,7 @@ Editor::Editor(const Bounds& bounds, Colour background, const EditorColours& pal
     setName("Editor");
     options |= ViewOptions::selectable;
     acceptedEvents |= EventKind::key;
+    text.reserve(settings.maxLength + 1);  // A character is put in before it is found to be one too many.
     restartBlink();
 }
 

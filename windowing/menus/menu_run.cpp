@@ -1,9 +1,10 @@
 #include "windowing/menus/menu_run.h"
 
+#include <new>
+
 #include "windowing/graphics/text.h"
 #include "windowing/input/alt_keys.h"
 #include "windowing/input/mouse.h"
-#include "windowing/menus/menu_box.h"
 
 namespace windowing {
 
@@ -190,25 +191,37 @@ void MenuRun::showCurrent() {
 }
 
 void MenuRun::openSubMenu(Event& event) {
-    MenuList* items = menu.current->subMenu.get();
-    if (items == nullptr || !items->first) {
+    const ViewPtr<MenuBox> box = makeBox();
+    if (!box) {
         return;
     }
     if (event.isMouse(MouseCondition::leftDown)) {
         menu.queueAgain(event);
     }
     Group& owner = *menu.owner;
+    View* const currentBefore = owner.current;
+    result = owner.runModal(*box);
+    owner.current = currentBefore;
+}
+
+// Null when the current item's submenu is empty, or there is no memory for its box.
+ViewPtr<MenuBox> MenuRun::makeBox() const {
+    MenuList* items = menu.current->subMenu.get();
+    if (items == nullptr || !items->first) {
+        return {};
+    }
     Point corner = menu.itemRect(*menu.current).topLeft() + Point{0, menu.origin.y};
     if (isBar()) {
         corner += {columnWidth, menu.extent.y + 1};
     } else {
         corner.x = menu.origin.x + menu.extent.x + 1;
     }
-    View* const currentBefore = owner.current;
-    const auto box =
-        makeView<MenuBox>(Rect{corner, owner.extent + Point{1, 1}}, *items, menu, menu.colour, menu.colours);
-    result = owner.runModal(*box);
-    owner.current = currentBefore;
+    try {
+        return makeView<MenuBox>(Rect{corner, menu.owner->extent + Point{1, 1}}, *items, menu, menu.colour,
+                                 menu.colours);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
 }
 
 void MenuRun::chooseCurrent() {

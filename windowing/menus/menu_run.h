@@ -1,7 +1,7 @@
 #pragma once
 
 #include "windowing/input/event_loop.h"
-#include "windowing/menus/menu_view.h"
+#include "windowing/menus/menu_box.h"
 #include "windowing/views/group.h"
 
 namespace windowing {
@@ -31,6 +31,7 @@ private:
     void step(Direction direction);
     void showCurrent();
     void openSubMenu(Event& event);
+    ViewPtr<MenuBox> makeBox() const;
     void chooseCurrent();
 
     EventLoop loop{EventLoop::EndedBy::escape};

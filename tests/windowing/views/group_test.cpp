@@ -134,6 +134,34 @@ TEST_F(Groups, DestroyedViewLeavesNoPixels) {
     }
 }
 
+TEST_F(Groups, FocusGoesBackThroughNestedModalRunsAndMenus) {
+    const auto marksOf = [](const View& view) {
+        return std::string(view.state.has(ViewState::selected) ? "S" : "-") +
+               (view.state.has(ViewState::active) ? "A" : "-") +
+               (view.state.has(ViewState::focused) ? "F" : "-");
+    };
+    const Window& lower = openWindow();
+    const Window& upper = openWindow([](Window& window) {
+        window.add<Button>({10, 10, 65, 32}, paper, "Go", paste, buttonColours);
+    });
+    runDialog([] { return makeHelp({}); });
+    const View& help = *desktop->current;
+    ask("Really?");
+    EXPECT_EQ(marksOf(help), "SA-");
+    press(key::escape);
+    EXPECT_EQ(marksOf(help), "SAF");
+    EXPECT_EQ(marksOf(upper), "SA-");
+    press(key::enter);
+    for (const KeyCode code : {key::alt('f'), key::typing('r'), key::escape, key::escape}) {
+        press(code);
+    }
+    EXPECT_EQ(marksOf(upper), "SAF");
+    EXPECT_EQ(marksOf(lower), "---");
+    press(key::enter);
+    EXPECT_THAT(answers, ElementsAre(Command::cancel, Command::ok));
+    EXPECT_THAT(commands, ElementsAre(paste));
+}
+
 TEST_F(Groups, DialogGoesOnWhileAChildRefusesItsAnswer) {
     struct Picky : View {
         using View::View;
