@@ -49,8 +49,8 @@ bool StoryApp::confirmClose() {
     if (!storyWindow) {
         return true;
     }
-    const GreyedMenuBar greyed;
     if (storyModified) {
+        const GreyedMenuBar greyed;
         const std::string name = savedAs ? ", \"" + savedAs->baseName + ",\"" : "";
         const Command answer =
             askYesNoOrCancel("Your story file" + name + " has not been saved.  Do you want to save it?");

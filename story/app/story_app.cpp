@@ -119,18 +119,34 @@ void StoryApp::disableStoryCommands() {
     }
 }
 
+// Wherever memory runs out, the loop must go on, or the open story would be lost with it.
+Command StoryApp::execute() {
+    while (true) {
+        try {
+            return Application::execute();
+        } catch (const std::bad_alloc&) {
+            sendEvent(this, EventKind::broadcast, StoryCommand::outOfMemory, this);
+        }
+    }
+}
+
+// Memory that runs out on the way out counts as a failed save. Quitting again would only fail again.
+bool StoryApp::confirmQuit() {
+    try {
+        return confirmClose();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 void StoryApp::handleEvent(Event& event) {
-    if (event.isCommand(Command::quit) && !confirmClose()) {
+    if (event.isCommand(Command::quit) && !confirmQuit()) {
         markHandled(event);
         return;
     }
     Application::handleEvent(event);
     if (event.kind == EventKind::command) {
-        try {
-            runCommand(event.command);
-        } catch (const std::bad_alloc&) {
-            sendEvent(this, EventKind::broadcast, StoryCommand::outOfMemory, this);
-        }
+        runCommand(event.command);
     } else if (event.isBroadcast(StoryCommand::outOfMemory)) {
         // Leaving by the ordinary way gives the user the chance to save.
         outOfMemory = true;

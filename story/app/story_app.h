@@ -23,6 +23,7 @@ public:
     void showIntro();
     bool ranOutOfMemory() const { return outOfMemory; }
 
+    windowing::Command execute() override;
     void handleEvent(windowing::Event& event) override;
     std::string_view hint(windowing::HintContext context) const override;
     std::string_view defaultHint() const override;
@@ -50,6 +51,7 @@ private:
     void addBars();
     void makeIntro();
     void hideIntro();
+    bool confirmQuit();
     void runCommand(windowing::Command command);
     void enableStoryCommands();
     void disableStoryCommands();

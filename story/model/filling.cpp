@@ -11,17 +11,21 @@ namespace {
 constexpr std::size_t longestChunk = 1204;  // not counting its line feed
 constexpr auto nowhere = std::string_view::npos;
 
-// A line, or as many whole words of a long one as make a chunk. The last word of a line with markers is a
-// chunk of its own, which shows in the spacing before it.
+// A line, or a run of whole words from a long one. The last word of a line with markers is a chunk of its
+// own, which shows in the spacing before it.
 std::string_view nextChunk(std::string_view text) {
     const std::size_t lineLength = std::min(text.substr(0, longestChunk + 1).find('\n'), text.size());
     const bool isLong = lineLength > longestChunk;
     const std::string_view chunk = text.substr(0, isLong ? longestChunk : lineLength + 1);
     const std::size_t lastBlank = chunk.rfind(' ');
-    if (lastBlank != nowhere && (isLong || chunk.find(markerBar) != nowhere)) {
+    if (lastBlank != nowhere && chunk.find(markerBar) != nowhere) {
         return chunk.substr(0, lastBlank + 1);
     }
-    return isLong ? text.substr(0, std::min(text.find_first_of(" \n"), text.size()) + 1) : chunk;
+    if (!isLong) {
+        return chunk;
+    }
+    const std::size_t wordEnd = std::min(text.find_first_of(" \n", longestChunk - 1), text.size());
+    return text.substr(0, wordEnd + 1);
 }
 
 bool isPartOfWord(char character) {

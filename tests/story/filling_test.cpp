@@ -75,6 +75,7 @@ TEST(Filling, LongLinesAreNeverSplitInsideAWord) {
     const std::string word(3000, 'x');
     expectFilled({
         {repeated("seventy ", 500) + "end\nnext", repeated("seventy ", 500) + "end\rnext\r"},
+        {repeated("Hello.  ", 500) + "end", repeated("Hello.  ", 500) + "end\r"},
         {repeated("a |1|, ", 700) + "end", repeated("an owl, ", 700) + "end\r"},
         {word + "|2|" + word + "\nnext " + word, word + "yak" + word + "\rnext " + word + "\r"},
     });

@@ -7,11 +7,23 @@
 namespace story {
 namespace {
 
-using Saving = StoryTest;
 using Names = std::vector<std::string>;
 
 const std::string capStory = "The Hat\r\n2\r\nA noun:\r\ncap\r\nA name:\r\nEd\r\nA |1| for |2|.";
 const std::string unsaved = "Your story file has not been saved.";
+
+class Saving : public StoryTest {
+protected:
+    // The key must change the screen.
+    void runOutOfMemoryAt(platform::KeyCode code) {
+        host.onFrame = [failed = false]() mutable {
+            if (!std::exchange(failed, true)) {
+                throw std::bad_alloc();
+            }
+        };
+        press(code);
+    }
+};
 
 TEST_F(Saving, SaveAsksForANameOnlyOnceAfterEachLoad) {
     launchWithStory();
@@ -57,20 +69,32 @@ TEST_F(Saving, NameTypedIntoTheFileListByMistakeReplacesNothing) {
 }
 
 TEST_F(Saving, RunningOutOfMemoryEndsTheProgramOnlyAfterTheOfferToSave) {
+    const std::pair inDialog{key::ctrl('a'), key::tab};
+    const std::pair inMenu{key::alt('f'), key::down};
+    const std::pair inStory{key::tab, key::tab};
+    for (const auto& [first, failing] : {inDialog, inMenu, inStory}) {
+        SCOPED_TRACE(first);
+        std::filesystem::remove(home() / "MINE.STT");
+        launchWithStory();
+        changeFirstResponse("cap");
+        press(first);
+        runOutOfMemoryAt(failing);
+        dismiss(unsaved);
+        enterName("mine");
+        EXPECT_EQ(stored("MINE.STT"), capStory);
+        EXPECT_EQ(exitStatus(), 0);
+        EXPECT_TRUE(output.str().starts_with("Mabrelle has run out of memory.\n"));
+    }
+}
+
+TEST_F(Saving, RunningOutOfMemoryOnTheWayOutKeepsTheStoryOpen) {
     launchWithStory();
     changeFirstResponse("cap");
-    press(key::ctrl('a'));
-    host.onFrame = [failed = false]() mutable {
-        if (!std::exchange(failed, true)) {
-            throw std::bad_alloc();
-        }
-    };
-    press(key::tab);
-    dismiss(unsaved);
-    enterName("mine");
+    press(key::alt('x'));
+    type("y");
+    runOutOfMemoryAt(key::tab);
+    saveAs("mine");
     EXPECT_EQ(stored("MINE.STT"), capStory);
-    EXPECT_EQ(exitStatus(), 0);
-    EXPECT_TRUE(output.str().starts_with("Mabrelle has run out of memory.\n"));
 }
 
 TEST_F(Saving, EmptyNameSavesNothingAndLeavesTheDialogOpen) {
