@@ -5,6 +5,12 @@
 #include "platform/code_page.h"
 #include "platform/sdl/sdl_host.h"
 
+// For the sanitizer build: the D-Bus library, which SDL loads, leaks a buffer that we cannot reach.
+// NOLINTBEGIN(readability-identifier-naming)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(readability-identifier-naming)
+
 namespace platform {
 
 DesktopMachine::DesktopMachine(std::string_view program)

@@ -8,8 +8,6 @@ void DesktopTest::launch(const std::vector<std::string>& command, std::vector<st
     environment.push_back(screen.displayVariable());
     environment.push_back("HOME=" + home.path().string());
     environment.emplace_back("LANG=C.UTF-8");
-    environment.emplace_back(
-        "ASAN_OPTIONS=detect_leaks=0");  // the desktop's libraries keep what they allocate
     title = platform::upperCase(std::filesystem::path(command.front()).filename().string());
     program.emplace(command, environment);
     if (!eventually([this] { return screen.findWindow(title).has_value(); })) {
