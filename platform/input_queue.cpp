@@ -7,9 +7,11 @@ bool isMouseInput(const Input& input) {
 }
 
 void InputQueue::add(const Input& input) {
-    const auto* press = std::get_if<KeyPress>(&input);
-    if (press != nullptr && press->isRepeat && (!keyBuffer.empty() || holds<KeyPress>())) {
-        return;
+    if (const auto* press = std::get_if<KeyPress>(&input)) {
+        if (press->isRepeat && (heldKeyDiscarded || !keyBuffer.empty() || holds<KeyPress>())) {
+            return;
+        }
+        heldKeyDiscarded = false;
     }
     if (std::holds_alternative<MousePosition>(input) && !pending.empty() &&
         std::holds_alternative<MousePosition>(pending.back())) {

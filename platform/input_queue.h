@@ -26,6 +26,7 @@ struct InputQueue {
 
     std::deque<Input> pending;
     std::deque<Key> keyBuffer;
+    bool heldKeyDiscarded = false;  // nothing repeats until a key is struck afresh
     std::function<void()> closeHandler;
 };
 

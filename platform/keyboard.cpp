@@ -20,6 +20,7 @@ void discardKeys() {
     Machine& machine = Machine::current();
     machine.collectInput();
     machine.input.keyBuffer.clear();
+    machine.input.heldKeyDiscarded = true;
     std::erase_if(machine.input.pending,
                   [](const Input& input) { return std::holds_alternative<KeyPress>(input); });
 }

@@ -10,7 +10,8 @@ namespace platform {
 bool keyWaiting();
 std::optional<Key> readKey();
 
-// Drops every key typed so far, also those that no wait has handed over yet.
+// Drops every key typed so far, also those that no wait has handed over yet. A key that is still held
+// stops repeating.
 void discardKeys();
 
 }  // namespace platform

@@ -22,6 +22,7 @@ void SdlButtons::translate(const SDL_MouseButtonEvent& event) {
     const Uint32 button = SDL_BUTTON(event.button);
     change(button & missed, true);  // a tap too quick for catchUp
     missed &= ~button;
+    watched &= ~button;
     change(button, event.state == SDL_PRESSED);
 }
 
@@ -30,7 +31,9 @@ void SdlButtons::catchUp() {
     if (believedDown == 0) {
         return;
     }
-    const Uint32 reallyUp = believedDown & ~SDL_GetGlobalMouseState(nullptr, nullptr);
+    const Uint32 reallyDown = SDL_GetGlobalMouseState(nullptr, nullptr);
+    watched |= reallyDown;
+    const Uint32 reallyUp = believedDown & watched & ~reallyDown;
     SDL_PumpEvents();  // The release may only have been on its way.
     if (SDL_HasEvents(SDL_MOUSEMOTION, SDL_MOUSEBUTTONUP) == SDL_FALSE) {
         const Uint32 pressedAgain = SDL_GetMouseFocus() != nullptr ? missed & ~reallyUp : 0;

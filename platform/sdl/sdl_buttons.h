@@ -18,6 +18,7 @@ public:
     void translate(const SDL_MouseButtonEvent& event);
 
     void releaseAll() { change(held, false); }
+    void pointerLeft() { watched |= held; }
 
     // SDL can miss a release outside the window, and then drops the next press as nothing new. This asks the
     // desktop itself; call it when SDL has no more events.
@@ -30,6 +31,10 @@ private:
     MousePosition position;
     Uint32 held = 0;
     Uint32 missed = 0;
+    // A press that another program sends to the window is never down on the desktop, and must not pass for
+    // one whose release was missed. So only buttons that were seen down there, or dragged outside, are
+    // watched.
+    Uint32 watched = 0;
 };
 
 }  // namespace platform

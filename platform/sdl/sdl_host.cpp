@@ -71,10 +71,11 @@ std::string takeTextOfKey() {
 
 SdlHost::SdlHost(std::string windowTitle) : title(std::move(windowTitle)) {}
 
+// The display is left for the end of the process to close. SDL wakes itself with messages to the window, and
+// one may arrive after the window has gone; closing the display would read that error and exit with status 1.
 SdlHost::~SdlHost() {
     speaker.reset();
-    window.reset();
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlHost::hasDisplay() {
@@ -160,7 +161,7 @@ void SdlHost::translate(const SDL_Event& event) {
         translateKey(event.key);
         break;
     case SDL_TEXTINPUT:  // composed with dead keys or an input method, so no one key typed it
-        for (const Key& key : keysFor(SDL_Keysym{}, event.text.text)) {
+        for (const Key& key : keysFor(SDL_Keysym{}, event.text.text, layoutAlphabet())) {
             arrived.emplace_back(KeyPress{key});
         }
         break;
@@ -189,11 +190,11 @@ void SdlHost::translateKey(const SDL_KeyboardEvent& event) {
     // that types. No desktop starts repeating that soon.
     constexpr Uint32 shortestRepeatDelayMs = 100;
     const bool isRepeat = event.repeat != 0 && event.timestamp - lastStrokeMs >= shortestRepeatDelayMs;
-    if (!isRepeat) {
-        lastStrokeMs = event.timestamp;
-    }
-    for (const Key& key : keysFor(event.keysym, takeTextOfKey())) {
+    for (const Key& key : keysFor(event.keysym, takeTextOfKey(), layoutAlphabet())) {
         arrived.emplace_back(KeyPress{key, isRepeat});
+        if (!isRepeat) {
+            lastStrokeMs = event.timestamp;
+        }
     }
 }
 
@@ -203,6 +204,8 @@ void SdlHost::translateWindowEvent(const SDL_WindowEvent& event) {
         window->showPointer(pointer);
     } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         buttons.releaseAll();
+    } else if (event.event == SDL_WINDOWEVENT_LEAVE) {
+        buttons.pointerLeft();
     }
 }
 

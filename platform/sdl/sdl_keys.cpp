@@ -115,20 +115,26 @@ std::optional<KeyCode> fixedCode(SDL_Keycode symbol, unsigned modifiers, std::st
     return (modifiers & KMOD_SHIFT) != 0 ? fixed->shifted : fixed->plain;
 }
 
-// On a layout for another script, a letter key stands for the Latin letter in its position.
-std::optional<char> letterByPosition(const SDL_Keysym& pressed, char32_t typed) {
+bool isOfAnotherScript(char32_t character) {
     constexpr char32_t firstGreek = 0x370;
     constexpr char32_t firstPunctuation = 0x2000;
-    if (typed < firstGreek || typed >= firstPunctuation || pressed.scancode < SDL_SCANCODE_A ||
-        pressed.scancode > SDL_SCANCODE_Z) {
+    return character >= firstGreek && character < firstPunctuation;
+}
+
+// On a layout for another script, a letter key stands for the Latin letter in its position. So does one that
+// types a sign there, as Q does in Greek and Hebrew.
+std::optional<char> letterByPosition(const SDL_Keysym& pressed, char32_t typed, Alphabet alphabet) {
+    const bool standsIn = isOfAnotherScript(typed) || (alphabet == Alphabet::other && !isLetter(typed));
+    if (!standsIn || pressed.scancode < SDL_SCANCODE_A || pressed.scancode > SDL_SCANCODE_Z) {
         return std::nullopt;
     }
     return static_cast<char>('a' + (pressed.scancode - SDL_SCANCODE_A));
 }
 
-KeyCode combinationCode(const SDL_Keysym& pressed, unsigned modifiers) {
+KeyCode combinationCode(const SDL_Keysym& pressed, unsigned modifiers, Alphabet alphabet) {
     const auto symbol = static_cast<char32_t>(pressed.sym);
-    const char character = letterByPosition(pressed, symbol).value_or(toCodePage(symbol).value_or('\0'));
+    const char character =
+        letterByPosition(pressed, symbol, alphabet).value_or(toCodePage(symbol).value_or('\0'));
     if (character == ' ') {
         return key::space;
     }
@@ -139,9 +145,9 @@ KeyCode combinationCode(const SDL_Keysym& pressed, unsigned modifiers) {
     return hasControlCharacter ? key::ctrl(character) : noKey;
 }
 
-KeyCode typedCode(const SDL_Keysym& pressed, char32_t typed) {
+KeyCode typedCode(const SDL_Keysym& pressed, char32_t typed, Alphabet alphabet) {
     const auto character = toCodePage(typed);
-    if (const auto letter = letterByPosition(pressed, typed)) {
+    if (const auto letter = letterByPosition(pressed, typed, alphabet)) {
         const bool isCapital = ((pressed.mod & KMOD_SHIFT) != 0) != ((pressed.mod & KMOD_CAPS) != 0);
         return makeKeyCode(scanCodeOf(key::typing(*letter)),
                            character.value_or(isCapital ? upperCase(*letter) : *letter));
@@ -161,7 +167,12 @@ unsigned withoutAltGr(const SDL_Keysym& pressed, std::u32string_view typed) {
 
 }  // namespace
 
-std::vector<Key> keysFor(const SDL_Keysym& pressed, std::string_view text) {
+Alphabet layoutAlphabet() {
+    const auto onLetterKey = static_cast<char32_t>(SDL_GetKeyFromScancode(SDL_SCANCODE_A));
+    return isOfAnotherScript(onLetterKey) ? Alphabet::other : Alphabet::latin;
+}
+
+std::vector<Key> keysFor(const SDL_Keysym& pressed, std::string_view text, Alphabet alphabet) {
     if ((pressed.mod & KMOD_GUI) != 0) {
         return {};  // meant for the desktop
     }
@@ -173,10 +184,10 @@ std::vector<Key> keysFor(const SDL_Keysym& pressed, std::string_view text) {
     if (const auto code = fixedCode(pressed.sym, modifiers, text)) {
         keys.push_back({*code, flags});
     } else if ((modifiers & (KMOD_CTRL | KMOD_ALT)) != 0) {
-        keys.push_back({combinationCode(pressed, modifiers), flags});
+        keys.push_back({combinationCode(pressed, modifiers, alphabet), flags});
     } else {
         for (const char32_t character : typed) {
-            keys.push_back({typedCode(pressed, character), flags});
+            keys.push_back({typedCode(pressed, character, alphabet), flags});
         }
     }
     std::erase_if(keys, [](const Key& key) { return key.code == noKey; });

@@ -9,8 +9,13 @@
 
 namespace platform {
 
+enum class Alphabet { latin, other };
+
+// That of the user's keyboard layout as it is now.
+Alphabet layoutAlphabet();
+
 // The PC keys for a key of the user's keyboard and the UTF-8 text that it typed: usually one, and none for a
 // modifier, a dead key or a character that the code page lacks.
-std::vector<Key> keysFor(const SDL_Keysym& pressed, std::string_view text);
+std::vector<Key> keysFor(const SDL_Keysym& pressed, std::string_view text, Alphabet alphabet);
 
 }  // namespace platform

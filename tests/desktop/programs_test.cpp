@@ -71,7 +71,7 @@ protected:
 
     void closeAndExpectCleanEnd() {
         closeWindow();
-        EXPECT_EQ(program->waitForExit(), 0);
+        EXPECT_EQ(program->waitForExit(), 0) << program->errors();
     }
 
     fs::path dataFolder() const { return home.path() / ".local/share/quarnell"; }
@@ -168,7 +168,7 @@ TEST_F(RealProgram, MabrelleOpensAnswersSavesAndPrintsAStory) {
     screen.click(label.x + 90, label.y + 8);
     type("zoo");
     screen.press("Return");
-    EXPECT_EQ(program->waitForExit(), 0);
+    EXPECT_EQ(program->waitForExit(), 0) << program->errors();
     EXPECT_EQ(support::readBytes(stored("MABRELLE/ZOO.STT")),
               "Zoo\r\n1\r\nEnter an animal:\r\nowl\r\nI met a |1| today.\r\n");
     EXPECT_EQ(support::readBytes(stored("MABRELLE/MABRELLE.CFG")), "D:\r\nH:\r\nC:\\QUARNELL\\MABRELLE\r\n");

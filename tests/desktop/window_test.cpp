@@ -109,6 +109,18 @@ TEST_F(RealWindow, ATapArrivesAndWhatItDrawsReachesTheScreen) {
     expectPixel(322, 123, blue);
 }
 
+TEST_F(RealWindow, AClickSentByAnotherProgramCountsOnce) {
+    launchProbe();
+    screen.click(100, 100);
+    expectReport("down:100,100 up:100,100 ");
+
+    screen.sendLeftButton(title, 100, 100, true);
+    expectReport("down:100,100 ");
+    screen.sendLeftButton(title, 100, 100, false);
+    expectReport("up:100,100 ");
+    expectKeys({{"q", "1071 "}});
+}
+
 TEST_F(RealWindow, AReleaseOutsideOrLostWithTheFocusStillArrives) {
     launchProbe();
     screen.setLeftButton(true);

@@ -80,6 +80,18 @@ TEST_F(UserInput, DiscardingKeysReachesBehindAClickAndKeepsIt) {
     EXPECT_FALSE(keyWaiting());
 }
 
+TEST_F(UserInput, AKeyHeldWhileKeysAreDiscardedStopsRepeating) {
+    const auto typedBy = [this](const KeyPress& press) {
+        host.script.emplace_back(press);
+        delay(1s);
+        return typedText();
+    };
+    discardKeys();
+    EXPECT_EQ(typedBy({{key::enter}, true}), "");
+    EXPECT_EQ(typedBy({{key::typing('a')}}), "a");
+    EXPECT_EQ(typedBy({{key::typing('a')}, true}), "a");
+}
+
 TEST_F(UserInput, AnIdleWaitLastsUntilTheNextTick) {
     while (now() < 10s) {
         waitForInput();

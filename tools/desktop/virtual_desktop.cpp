@@ -105,6 +105,17 @@ void VirtualDesktop::click(int x, int y) {
     setLeftButton(false);
 }
 
+void VirtualDesktop::sendLeftButton(std::string_view title, int x, int y, bool down) {
+    XEvent event{};
+    event.xbutton.type = down ? ButtonPress : ButtonRelease;
+    event.xbutton.window = connection->find(title).value();
+    event.xbutton.x = x;
+    event.xbutton.y = y;
+    event.xbutton.button = Button1;
+    XSendEvent(connection->display, event.xbutton.window, False, NoEventMask, &event);
+    connection->sync();
+}
+
 Screenshot VirtualDesktop::capture(const platform::Area& area) {
     XImage* image = XGetImage(connection->display, connection->root(), area.x, area.y, area.width,
                               area.height, AllPlanes, ZPixmap);

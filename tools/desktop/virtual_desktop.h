@@ -41,6 +41,9 @@ public:
     void setLeftButton(bool down);
     void click(int x, int y);
 
+    // Tells the window of a press or release at one of its own positions, and leaves the mouse alone.
+    void sendLeftButton(std::string_view title, int x, int y, bool down);
+
     Screenshot capture(const platform::Area& area);
 
     // What a window manager would do. All but the first need the window to be there.

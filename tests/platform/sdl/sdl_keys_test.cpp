@@ -13,13 +13,15 @@ TEST(SdlKeys, BecomeThePcKeysThatTheUserMeans) {
         Uint16 modifiers;
         const char* text;
         std::vector<Key> expected;
+        Alphabet alphabet = Alphabet::latin;
     };
     const std::vector<Case> cases{
         {"French q", SDL_SCANCODE_A, 'q', 0, "q", {{0x1071}}},
         {"French comma, where M is", SDL_SCANCODE_M, ',', 0, ",", {{0x332C}}},
         {"Russian, where Q is", SDL_SCANCODE_Q, 0x439, 0, "й", {{0x1071}}},
         {"Russian Ctrl-S", SDL_SCANCODE_S, 0x44B, KMOD_LCTRL, "", {{0x1F13, shift::ctrl}}},
-        {"Greek alpha", SDL_SCANCODE_A, 0x3B1, 0, "α", {{0x1EE0}}},
+        {"Greek alpha", SDL_SCANCODE_A, 0x3B1, 0, "α", {{0x1EE0}}, Alphabet::other},
+        {"Greek, where Q is", SDL_SCANCODE_Q, ';', 0, ";", {{0x103B}}, Alphabet::other},
         {"Alt-F and its text", SDL_SCANCODE_F, 'f', KMOD_LALT, "f", {{0x2100, shift::alt}}},
         {"Alt-F with Caps Lock", SDL_SCANCODE_F, 'f', KMOD_RALT | KMOD_CAPS, "F", {{0x2100, shift::alt}}},
         {"Alt-1", SDL_SCANCODE_1, '1', KMOD_LALT, "1", {{0x7800, shift::alt}}},
@@ -32,7 +34,8 @@ TEST(SdlKeys, BecomeThePcKeysThatTheUserMeans) {
         {"euro sign", SDL_SCANCODE_E, 'e', KMOD_RALT, "€", {}},
     };
     for (const Case& key : cases) {
-        EXPECT_EQ(keysFor({key.position, key.symbol, key.modifiers, 0}, key.text), key.expected) << key.what;
+        const SDL_Keysym pressed{key.position, key.symbol, key.modifiers, 0};
+        EXPECT_EQ(keysFor(pressed, key.text, key.alphabet), key.expected) << key.what;
     }
 }
 
