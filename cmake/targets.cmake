@@ -29,7 +29,9 @@ function(quarnell_program_files name)
         get_filename_component(source ${file} ABSOLUTE)
         get_filename_component(file_name ${file} NAME)
         set(copy ${PROJECT_BINARY_DIR}/${folder}/${file_name})
-        add_custom_command(OUTPUT ${copy} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy} DEPENDS ${source})
+        add_custom_command(OUTPUT ${copy}
+            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+            DEPENDS ${source})
         list(APPEND copies ${copy})
     endforeach()
     get_filename_component(kind ${CMAKE_CURRENT_SOURCE_DIR} NAME)
