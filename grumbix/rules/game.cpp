@@ -112,7 +112,13 @@ bool Game::packColumn(int x, int columnShift) {
             continue;
         }
         if (const Cell destination{x + columnShift, freeRow}; destination != source) {
-            overwrite(destination, block);
+            // Within its own column a block falls only onto a removed cell or a source that is logged
+            // already.
+            if (columnShift == 0) {
+                playfield[destination] = block;
+            } else {
+                overwrite(destination, block);
+            }
             view.drawShiftedCell({x, freeRow}, columnShift, block);
             overwrite(source, emptyCell);
             view.eraseSourceCell(source);

@@ -15,7 +15,10 @@ namespace grumbix {
 // Lets a game be played without a screen, and keeps what the player would have seen of the board and heard.
 class RecordingView : public GameView {
 public:
-    void drawCellAt(Cell cell, int value) override { shown[cell] = value; }
+    void drawCellAt(Cell cell, int value) override {
+        shown[cell] = value;
+        drawn.push_back(cell);
+    }
     void eraseCellAt(Cell cell) override { shown[cell] = emptyCell; }
     void holdFlash() override { flashes.push_back(shown); }
     void showScoreFields(int, int) override {}
@@ -24,6 +27,7 @@ public:
     void playEffect(EffectCode effectCode) override { heard.push_back(effectCode); }
 
     Playfield shown;
+    std::vector<Cell> drawn;
     std::vector<Playfield> flashes;
     std::vector<EffectCode> heard;
 };

@@ -120,6 +120,16 @@ TEST_F(Rules, BlocksFallAndColumnsCloseToTheRight) {
     EXPECT_EQ(game.board(), boardOf({"4..", "2.6", "532"}));
 }
 
+TEST_F(Rules, AnUndoRewritesOnlyTheCellsThatTheRemovalChanged) {
+    start(boardOf({"1", "2", "3", "4", "4", "5", "6", "1"}));
+    remove({16, 4});
+    EXPECT_EQ(game.board(), boardOf({"1", "2", "3", "5", "6", "1"}));
+    view.drawn.clear();
+    game.undoOrRedo();
+    EXPECT_THAT(view.drawn, ElementsAre(Cell{16, 1}, Cell{16, 2}, Cell{16, 3}, Cell{16, 5}, Cell{16, 4}));
+    EXPECT_EQ(game.board(), boardOf({"1", "2", "3", "4", "4", "5", "6", "1"}));
+}
+
 TEST_F(Rules, ScoreIsTheSquareOfTheBlocksBeyondTwoLessTheBlocksLeft) {
     struct Case {
         std::string_view row;
