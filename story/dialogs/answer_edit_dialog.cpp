@@ -122,12 +122,15 @@ void AnswerEditDialog::handleEvent(Event& event) {
         showHelp();
     } else if (event.isCommand(clearCommand)) {
         clearAll();
-    } else if (event.isCommand(editCommand) ||
-               (event.isBroadcast(listItemChosen) && event.info == pickList)) {
+    } else if (event.isCommand(editCommand)) {
         ensureVisible(pickList->focusedIndex());
         editResponse();
+    } else if (event.isBroadcast(listItemChosen) && event.info == pickList) {
+        ensureVisible(pickList->focusedIndex());
+        followSelection();
+        editResponse();
     } else if (event.isBroadcast(listSelectionChanged) && event.info == pickList) {
-        showPrompt();
+        followSelection();
     }
     Dialog::handleEvent(event);
 }
@@ -171,8 +174,16 @@ void AnswerEditDialog::editResponse() {
 }
 
 void AnswerEditDialog::showPrompt() {
-    setFittingText(*promptView, editWords[pickList->focusedIndex()].prompt);
+    shownIndex = pickList->focusedIndex();
+    setFittingText(*promptView, editWords[shownIndex].prompt);
     promptView->drawIfVisible();
+}
+
+// The list announces every press, also one on the row whose prompt is already showing.
+void AnswerEditDialog::followSelection() {
+    if (pickList->focusedIndex() != shownIndex) {
+        showPrompt();
+    }
 }
 
 void AnswerEditDialog::centreOn(int index) {

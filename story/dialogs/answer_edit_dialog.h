@@ -29,6 +29,7 @@ private:
     void clearAll();
     void editResponse();
     void showPrompt();
+    void followSelection();
     void centreOn(int index);
     void ensureVisible(int index);
 
@@ -36,6 +37,7 @@ private:
     Array<SLWord> editWords;
     PickList* pickList = nullptr;
     windowing::MessageText* promptView = nullptr;
+    int shownIndex = 0;  // the record whose prompt is showing
     bool modified = false;
 };
 
