@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/dos/directories.h"
@@ -70,6 +71,24 @@ TEST_F(FileChooser, ScrollBarMovesTheRowsAndASecondPressOpens) {
     EXPECT_TRUE(showsName("S13.STT"));
     clickRow(2);
     EXPECT_TRUE(shows("Story 13"));
+}
+
+TEST_F(FileChooser, SelectionThatTheScrollBarMovedAwayComesBackAtTheNearEdge) {
+    struct Step {
+        int barSteps;  // down when positive
+        platform::KeyCode key;
+        int selected;
+        int top;
+    };
+    for (const Step& step : {Step{2, key::down, 11, 10}, Step{0, key::end, 34, 25}, Step{-3, key::up, 33, 25},
+                             Step{-10, key::pageUp, 24, 24}, Step{1, key::pageDown, 33, 24}}) {
+        for (int count = 0; count < std::abs(step.barSteps); ++count) {
+            click(405, step.barSteps > 0 ? 390 : 230);
+        }
+        press(step.key);
+        EXPECT_TRUE(showsName(fileNumbered(step.selected))) << step.selected;
+        EXPECT_TRUE(topFileIs(step.top)) << step.selected;
+    }
 }
 
 TEST_F(FileChooser, PressThatGivesAListTheFocusNeverChooses) {
