@@ -34,6 +34,20 @@ TEST_F(Answers, FirstLetterReplacesTheResponseUnlessAnotherKeyCameFirst) {
     EXPECT_TRUE(shows("An escape for Ed."));
 }
 
+TEST_F(Answers, ClickIntoTheResponseEditsThereAndClickBeforeItReplaces) {
+    edit();
+    press(key::enter);
+    press(key::tab);
+    click(183, 255);
+    type("X");
+    EXPECT_TRUE(waitUntil([this] { return shows("haXt"); }, std::chrono::seconds{1}));
+    press(key::tab);
+    click(164, 255);
+    type("Y\n");
+    EXPECT_TRUE(shows("\xB3 Y"));
+    EXPECT_FALSE(shows("haXt"));
+}
+
 TEST_F(Answers, ResponseThatWasNotChangedIsKeptWholeAndChangesNothing) {
     const std::string response = " a response of well over thirty characters";
     edit("T\n1\nWord:\n" + response + "\n[|1|]");
