@@ -119,6 +119,7 @@ TEST_F(StoryFormats, OlderTextJoinsItsLinesAndBreaksAtTwoBars) {
         {"one.\n||||two", "one. \r \rtwo\r"},
         {"I saw a\n|1, |01s and |1||b", "I saw an owl, owls and owl \rb\r"},
         {"|123 and a bar|", "|123| and a bar|\r"},
+        {"either|or |-", "either|or |-\r"},
         {std::string(100, 'x'), std::string(100, 'x') + "\r"},
     };
     for (const auto& [text, filled] : cases) {
