@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "windowing/graphics/kit.h"
 #include "windowing/graphics/shapes.h"
 #include "windowing/graphics/text.h"
 #include "windowing/views/view_drawing.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int frameWidth = 2;
 constexpr int textIndent = 2;
 constexpr int pressInset = 4;  // presses count from here, a little below and right of what is drawn
+constexpr int flashTicks = 1;
 
 int itemHeight() { return rowHeight() + 1; }
 
@@ -127,12 +129,27 @@ void PickList::handlePress(Event& event) {
     if (press.x < 0 || press.y < 0 || !isVisible(index) || index >= items.count()) {
         return;
     }
-    if (index == focused && !std::exchange(armed, false)) {
+    if (index != focused) {
+        focused = index;
+        drawIfVisible();
+    } else if (std::exchange(armed, false)) {
+        flashRow(index, 1);
+    } else {
+        flashRow(index, 2);
         queueEvent(broadcastEvent(listItemChosen, this));
     }
-    focused = index;
-    drawIfVisible();
     replaceEvent(event, broadcastEvent(listSelectionChanged, this));
+}
+
+// Shows the selected row without its bar for a moment, so that a press on it is seen.
+void PickList::flashRow(int index, int times) {
+    for (int flash = 0; flash < times; ++flash) {
+        for (const int shown : {items.count(), index}) {
+            focused = shown;
+            drawRow(index);
+            kit::waitTicks(flashTicks);
+        }
+    }
 }
 
 // Nothing for a key that does not move the selection, or cannot move it any further.

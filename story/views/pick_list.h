@@ -58,6 +58,7 @@ private:
     void drawRow(int index);
     void handleKey(windowing::Event& event);
     void handlePress(windowing::Event& event);
+    void flashRow(int index, int times);
     std::optional<Place> placeAfter(windowing::KeyCode keyCode) const;
     Place stepTo(int index) const;
     Place pageUp() const;

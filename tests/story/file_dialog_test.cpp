@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/dos/directories.h"
 #include "story_test.h"
@@ -96,6 +99,26 @@ TEST_F(FileChooser, PressThatGivesAListTheFocusNeverChooses) {
     clickRow(0);
     EXPECT_TRUE(shows("Load Story File"));
     clickRow(0);
+    EXPECT_TRUE(shows("Story 10"));
+}
+
+TEST_F(FileChooser, ASecondPressOnTheSelectedFileFlashesItTwiceAndOpensIt) {
+    // Each time that the bar behind the first file goes (false) or comes back (true), as the user sees it.
+    std::vector<bool> barChanges;
+    const auto barShown = [this, bar = pixel(filesLeft + 90, firstRowTop + 8)] {
+        return pixel(filesLeft + 90, firstRowTop + 8) == bar;
+    };
+    host.onFrame = [&barChanges, barShown, shown = true]() mutable {
+        if (barShown() != shown) {
+            shown = !shown;
+            barChanges.push_back(shown);
+        }
+    };
+    clickRow(0);
+    host.onFrame = nullptr;
+    ASSERT_GE(barChanges.size(), 4U);
+    EXPECT_THAT(std::vector(barChanges.begin(), barChanges.begin() + 4),
+                testing::ElementsAre(false, true, false, true));
     EXPECT_TRUE(shows("Story 10"));
 }
 
