@@ -52,6 +52,10 @@ TEST_F(Reading, CachedBackdropNeedsNoFileAndLeavesTheCurrentHint) {
     launchWithStory();
     const platform::Page before = screen();
     std::filesystem::remove(drive('D') / "MABRELLE.BGD");
+    // The printing notice leaves without moving the focus, so the status line has no reason to change.
+    press(key::function(5));
+    EXPECT_TRUE(waitUntil([this] { return !shows("Press ESC to "); }));
+    EXPECT_TRUE(shows("Edits current story."));
     press(key::ctrl('a'));
     enterName("a.b");
     press(key::enter);
