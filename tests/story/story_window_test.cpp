@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "story/app/run.h"
 #include "story_test.h"
 
 namespace story {
@@ -45,6 +46,38 @@ TEST_F(Reading, ScreenIsTheSameAfterADialogWithOrWithoutExtendedMemory) {
             press(key::escape);
             EXPECT_TRUE(screen() == screens.front()) << argument << ' ' << dialogKey;
         }
+    }
+}
+
+TEST_F(Reading, BackdropIsKeptOnlyInExtendedMemoryThatTheMachineHasAndTheSwitchesAllow) {
+    struct Case {
+        std::string_view argument;
+        bool hasXms;
+        bool hasEms;
+        bool isKept;
+    };
+    const std::filesystem::path backdrop = drive('D') / "MABRELLE.BGD";
+    const std::string picture = support::readBytes(backdrop);
+    put("GIVEN.STT", hatStory);
+    for (const Case& each : {Case{"", true, true, true}, Case{"", false, true, true},
+                             Case{"", false, false, false}, Case{"/NOXMS", true, true, true},
+                             Case{"/NOXMS", true, false, false}, Case{"/NOEMS", true, false, true},
+                             Case{"/NOEMS", false, true, false}, Case{"/noxmem", true, true, false}}) {
+        SCOPED_TRACE(std::string(each.argument) + (each.hasXms ? " XMS" : "") + (each.hasEms ? " EMS" : ""));
+        support::writeBytes(backdrop, picture);
+        reboot();
+        equipment().hasXms = each.hasXms;
+        equipment().hasEms = each.hasEms;
+        start([this, argument = each.argument] { return run({argument}, output); });
+        if (shows("About Mabrelle")) {
+            press(key::escape);
+        }
+        open("given.stt");
+        const platform::Page shown = screen();
+        std::filesystem::remove(backdrop);
+        press(key::ctrl('a'));
+        press(key::escape);
+        EXPECT_EQ(screen() == shown, each.isKept);
     }
 }
 
