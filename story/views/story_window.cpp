@@ -1,6 +1,7 @@
 #include "story/views/story_window.h"
 
 #include <array>
+#include <new>
 
 #include "story/views/button_table.h"
 #include "story/views/colours.h"
@@ -31,7 +32,7 @@ StoryWindow::StoryWindow(const Bounds& bounds, const Backdrop& backdrop)
     options |= centred;
     const auto [right, bottom] = client->extent;
 
-    add<BackDropView>({0, 0, 1, 1}, grey, backdrop);
+    addBackdrop(backdrop);
     auto& scrollBar = add<ScrollBar>({right - 22, 22, 14, bottom - 68}, white, greenBarColours);
     scrollBar.takeKeys();
     storyView = &add<Wrapper>({71, 19, right - 93, bottom - 66}, white, pageColours, &scrollBar);
@@ -48,6 +49,15 @@ StoryWindow::StoryWindow(const Bounds& bounds, const Backdrop& backdrop)
                    StoryHint::edit},
     };
     addButtons(*this, buttons);
+}
+
+// The story can be read without its picture, so memory that runs out for it leaves only the picture out.
+void StoryWindow::addBackdrop(const Backdrop& backdrop) {
+    try {
+        add<BackDropView>({0, 0, 1, 1}, grey, backdrop);
+    } catch (const std::bad_alloc&) {
+        // The window's own background shows instead.
+    }
 }
 
 }  // namespace story

@@ -12,6 +12,9 @@ public:
     StoryWindow(const windowing::Bounds& bounds, const Backdrop& backdrop);
 
     Wrapper* storyView = nullptr;
+
+private:
+    void addBackdrop(const Backdrop& backdrop);
 };
 
 }  // namespace story

@@ -1,6 +1,8 @@
 #include <filesystem>
 
+#include "short_memory.h"
 #include "story/app/run.h"
+#include "story/views/story_window.h"
 #include "story_test.h"
 
 namespace story {
@@ -79,6 +81,36 @@ TEST_F(Reading, BackdropIsKeptOnlyInExtendedMemoryThatTheMachineHasAndTheSwitche
         press(key::escape);
         EXPECT_EQ(screen() == shown, each.isKept);
     }
+}
+
+TEST_F(Reading, StoryIsShownWithoutItsBackdropWhenMemoryIsShortButNotWithoutItsWindow) {
+    const std::filesystem::path backdrop = drive('D') / "MABRELLE.BGD";
+    const std::string picture = support::readBytes(backdrop);
+    put("GIVEN.STT", hatStory);
+    launch();
+    std::filesystem::remove(backdrop);
+    open("given.stt");
+    const platform::Page withoutBackdrop = screen();
+    press(key::ctrl('c'));
+    support::writeBytes(backdrop, picture);
+
+    press(key::ctrl('o'));
+    {
+        const ShortMemory shortage(sizeof(BackDropView));
+        enterName("given.stt");
+        EXPECT_TRUE(shortage.hasStruck());
+    }
+    EXPECT_TRUE(screen() == withoutBackdrop);
+    EXPECT_TRUE(shows("A hat for Ed."));
+
+    press(key::ctrl('o'));
+    {
+        const ShortMemory shortage(sizeof(StoryWindow));
+        enterName("given.stt");
+        EXPECT_TRUE(shortage.hasStruck());
+    }
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_TRUE(output.str().starts_with("Mabrelle has run out of memory.\n"));
 }
 
 TEST_F(Reading, CachedBackdropNeedsNoFileAndLeavesTheCurrentHint) {
