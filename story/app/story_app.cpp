@@ -62,6 +62,18 @@ constexpr std::array introLines{
     IntroLine{navy, R"(or refer to "Help" if you have any questions.)"},
 };
 
+// Counts a command as under way until it ends, also when it ends by running out of memory.
+class CommandUnderWay {
+public:
+    explicit CommandUnderWay(int& count) : count(count) { ++count; }
+    ~CommandUnderWay() { --count; }
+    CommandUnderWay(const CommandUnderWay&) = delete;
+    CommandUnderWay& operator=(const CommandUnderWay&) = delete;
+
+private:
+    int& count;
+};
+
 }  // namespace
 
 StoryApp::StoryApp(Configuration& directories, std::optional<int> extendedPage)
@@ -146,10 +158,15 @@ void StoryApp::handleEvent(Event& event) {
     }
     Application::handleEvent(event);
     if (event.kind == EventKind::command) {
+        const CommandUnderWay running(commandsUnderWay);
         runCommand(event.command);
     } else if (event.isBroadcast(StoryCommand::outOfMemory)) {
-        // Leaving by the ordinary way gives the user the chance to save.
         outOfMemory = true;
+        isQuitOwed = true;
+    }
+    // Leaving by the ordinary way gives the user the chance to save. The quit waits for the command that ran
+    // out to end, since a dialog that it still shows would take the quit and drop it.
+    if (commandsUnderWay == 0 && std::exchange(isQuitOwed, false)) {
         queueEvent(commandEvent(Command::quit));
     }
     markHandled(event);

@@ -95,6 +95,8 @@ private:
     std::optional<FilePlace> savedAs;  // never the file that was opened, which Save must not replace unasked
     bool storyModified = false;
     bool outOfMemory = false;
+    bool isQuitOwed = false;
+    int commandsUnderWay = 0;
 };
 
 }  // namespace story

@@ -6,6 +6,7 @@
 
 #include "story/texts/long_texts.h"
 #include "story/views/colours.h"
+#include "story/views/commands.h"
 #include "story/views/greyed_menu_bar.h"
 #include "story/views/hints.h"
 #include "windowing/controls/text_view.h"
@@ -26,9 +27,23 @@ constexpr TextScrollerColours helpColours{.frameLight = white, .frameDark = dark
 
 int heightOf(LineTable lines, int lineHeight) { return static_cast<int>(lines.size()) * lineHeight; }
 
+// Nothing when memory runs out, and then the program is told to end: it can do without one message, but not
+// for long without memory.
+template <class T, class... Arguments>
+ViewPtr<T> makeOrReport(Arguments&&... arguments) {
+    try {
+        return makeView<T>(std::forward<Arguments>(arguments)...);
+    } catch (const std::bad_alloc&) {
+        sendEvent(application, EventKind::broadcast, StoryCommand::outOfMemory, application);
+        return nullptr;
+    }
+}
+
 void insertCentred(Group& group, ViewPtr<> view) {
-    view->options |= ViewOptions::centreX;
-    group.insert(std::move(view));
+    if (view) {
+        view->options |= ViewOptions::centreX;
+        group.insert(std::move(view));
+    }
 }
 
 Bounds textWindowBounds(LineTable lines) {
@@ -54,17 +69,22 @@ Command askYesNoOrCancel(std::string_view question) {
 
 void showMessageLines(LineTable lines, std::string_view title) {
     const int width = std::max(60, longestLine(lines) * columnWidth + 4) + 24;
-    const auto dialog =
-        makeView<Dialog>(Bounds{1, 1, width, heightOf(lines, lineSpacing) + 99}, grey, title, crimsonFrame);
+    const auto dialog = makeOrReport<Dialog>(Bounds{1, 1, width, heightOf(lines, lineSpacing) + 99}, grey,
+                                             title, crimsonFrame);
+    if (!dialog) {
+        return;
+    }
     dialog->options |= centred;
 
     int y = 6;
     for (const std::string_view line : lines) {
-        insertCentred(*dialog, makeView<TextView>(Bounds{0, y, textWidth(line), 16}, black, grey, line));
+        insertCentred(*dialog, makeOrReport<TextView>(Bounds{0, y, textWidth(line), 16}, black, grey, line));
         y += lineSpacing;
     }
-    auto okay = makeView<Button>(Bounds{0, y + 12, 56, 32}, grey, "~O~kay", Command::ok, buttonColours);
-    okay->hintContext = StoryHint::acceptMessage;
+    auto okay = makeOrReport<Button>(Bounds{0, y + 12, 56, 32}, grey, "~O~kay", Command::ok, buttonColours);
+    if (okay) {
+        okay->hintContext = StoryHint::acceptMessage;
+    }
     insertCentred(*dialog, std::move(okay));
     desktop->runModal(*dialog);
 }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "short_memory.h"
 #include "story_test.h"
+#include "windowing/dialogs/dialog.h"
 
 namespace story {
 namespace {
@@ -147,6 +149,20 @@ TEST_F(Opening, DamagedFilesFailWithTheirMessagesAndLeaveNoStoryOpen) {
         type(each.lines.empty() ? "" : "\n");
         expectFailedLoad();
     }
+}
+
+TEST_F(Opening, NoMemoryForAnOopsEndsTheProgramOnceTheLoadHasFailed) {
+    put("A.TLR", "GONE\n0\n");
+    launch();
+    press(key::ctrl('o'));
+    {
+        const ShortMemory oops(sizeof(windowing::Dialog));
+        enterName("a.tlr");
+        EXPECT_TRUE(oops.hasStruck());
+    }
+    dismiss("Error reading data files.");
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_TRUE(output.str().starts_with("Mabrelle has run out of memory.\n"));
 }
 
 TEST_F(Opening, ReadFaultIsReportedOnce) {
