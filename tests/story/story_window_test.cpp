@@ -2,8 +2,11 @@
 
 #include "short_memory.h"
 #include "story/app/run.h"
+#include "story/dialogs/about_box.h"
+#include "story/dialogs/answer_edit_dialog.h"
 #include "story/views/story_window.h"
 #include "story_test.h"
+#include "windowing/dialogs/helpwindow.h"
 
 namespace story {
 namespace {
@@ -111,6 +114,32 @@ TEST_F(Reading, StoryIsShownWithoutItsBackdropWhenMemoryIsShortButNotWithoutItsW
     }
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_TRUE(output.str().starts_with("Mabrelle has run out of memory.\n"));
+}
+
+TEST_F(Reading, WindowsThatMemoryRunsOutForAreDoneWithout) {
+    launchWithStory();
+    const platform::Page story = screen();
+    for (const auto& [bytes, code] : {std::pair{sizeof(windowing::Helpwindow), key::function(1)},
+                                      std::pair{sizeof(NewAboutBox), key::function(9)}}) {
+        const ShortMemory shortage(bytes);
+        press(code);
+        EXPECT_TRUE(shortage.hasStruck()) << code;
+        EXPECT_TRUE(screen() == story) << code;
+    }
+    {
+        const ShortMemory printingNotice(sizeof(windowing::Dialog));
+        press(key::function(5));
+        EXPECT_TRUE(printingNotice.hasStruck());
+    }
+    wait(std::chrono::seconds{1});
+    EXPECT_EQ(printouts(), std::vector<std::string>{"\r    A hat for Ed.\n\r\f"});
+    {
+        const ShortMemory shortage(sizeof(AnswerEditDialog));
+        press(key::ctrl('e'));
+        EXPECT_TRUE(shortage.hasStruck());
+    }
+    dismiss("Memory allocation error, can't load Edit Mode dialog.");
+    EXPECT_TRUE(screen() == story);
 }
 
 TEST_F(Reading, CachedBackdropNeedsNoFileAndLeavesTheCurrentHint) {
