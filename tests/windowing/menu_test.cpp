@@ -6,6 +6,17 @@ namespace {
 
 class Menus : public ApplicationTest {
 protected:
+    // Starts afresh with a window open and this one menu in the bar.
+    void openWithMenu(MenuItemPtr menu) {
+        restart();
+        openWindow();
+        perform([&] {
+            destroyView(menuBar);
+            menuBar = &application->add<MenuBar>({0, 0, 640, 30}, std::move(menu), barColour,
+                                                 MenuColours{.text = light});
+        });
+    }
+
     bool isHighlighted(std::string_view label) const {
         const auto spot = find(label);
         return spot && pixel(spot->x - 2, spot->y + 8) == selectionColour;
@@ -116,25 +127,40 @@ TEST_F(Menus, DisabledItemsAreGreyAndCannotBeChosen) {
     EXPECT_FALSE(shows("Open"));
 }
 
+// A submenu titled with the hot letter, of so many items of so many letters each.
+MenuItemPtr filledMenu(std::string_view title, int itemCount, int letters, MenuItemPtr last = {}) {
+    MenuItemPtr menu = std::make_unique<SubMenuItem>(title, 0, HintContext::none);
+    for (int i = 0; i < itemCount; ++i) {
+        menu = appendToSubMenu(std::move(menu),
+                               std::make_unique<MenuItem>(std::string(letters, 'w'), open, 0, openHint));
+    }
+    return last ? appendToSubMenu(std::move(menu), std::move(last)) : std::move(menu);
+}
+
 TEST_F(Menus, BoxesTooLargeForTheScratchPageStillPutTheScreenBack) {
     for (const auto& [itemCount, letters] : {std::pair{14, 60}, std::pair{25, 10}, std::pair{2, 78}}) {
-        MenuItemPtr title = std::make_unique<SubMenuItem>("~B~ig", 0, HintContext::none);
-        for (int i = 0; i < itemCount; ++i) {
-            title = appendToSubMenu(std::move(title),
-                                    std::make_unique<MenuItem>(std::string(letters, 'w'), open, 0, openHint));
-        }
-        restart();
-        openWindow();
-        perform([&] {
-            destroyView(menuBar);
-            menuBar = &application->add<MenuBar>({0, 0, 640, 30}, std::move(title), barColour,
-                                                 MenuColours{.text = light});
-        });
+        openWithMenu(filledMenu("~B~ig", itemCount, letters));
         const platform::Page before = screen();
         press(key::alt('b'));
         EXPECT_TRUE(shows("wwwwwwwwww"));
         press(key::escape);
         EXPECT_TRUE(screenIs(before)) << itemCount << " items";
+    }
+}
+
+// Each box is composed where a wide one that it opens would be composed too.
+TEST_F(Menus, WideBoxOpenedFromATallOneStillPutsTheScreenBack) {
+    for (const auto& [outerCount, outerLetters, innerCount, innerLetters] :
+         {std::array{11, 36, 9, 48}, std::array{11, 30, 8, 60}, std::array{5, 20, 20, 70}}) {
+        openWithMenu(
+            filledMenu("~B~ig", outerCount, outerLetters, filledMenu("~I~nner", innerCount, innerLetters)));
+        const platform::Page before = screen();
+        press(key::alt('b'));
+        press(key::typing('i'));
+        EXPECT_TRUE(shows(std::string(innerLetters, 'w')));
+        press(key::escape);
+        press(key::escape);
+        EXPECT_TRUE(screenIs(before)) << innerLetters << " letters";
     }
 }
 

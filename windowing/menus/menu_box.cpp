@@ -34,15 +34,36 @@ int widthOf(const MenuItem& item) {
     return columns * columnWidth;
 }
 
-Bounds placeBox(const Rect& limits, const MenuList& items) {
-    int width = 0;
-    int height = 0;
+// The width, and the height less extraHeight.
+Point sizeOf(const MenuList& items) {
+    Point size;
     for (const MenuItem* item = items.first.get(); item != nullptr; item = item->next.get()) {
-        width = std::max(width, widthOf(*item));
-        height += itemHeight;
+        size = {std::max(size.x, widthOf(*item)), size.y + itemHeight};
     }
-    return {std::max(std::min(limits.x1, limits.x2 - width), 0),
-            std::max(std::min(limits.y1, limits.y2 - height), 0), width, height + extraHeight};
+    return size;
+}
+
+Bounds placeBox(const Rect& limits, const MenuList& items) {
+    const Point size = sizeOf(items);
+    return {std::max(std::min(limits.x1, limits.x2 - size.x), 0),
+            std::max(std::min(limits.y1, limits.y2 - size.y), 0), size.x, size.y + extraHeight};
+}
+
+// Every box is composed in the scratch page's top-left corner, so a wide and tall box that opens from a menu
+// would be composed over a block that the menu keeps there.
+bool opensBoxOver(const MenuList& items, const Rect& block) {
+    for (const MenuItem* item = items.first.get(); item != nullptr; item = item->next.get()) {
+        const MenuList* inner = item->opensSubMenu() ? item->subMenu.get() : nullptr;
+        if (inner == nullptr || !inner->first) {
+            continue;
+        }
+        Rect composed{{}, sizeOf(*inner) + Point{-1, extraHeight - 1}};
+        composed.intersect(block);
+        if (!composed.isEmpty() || opensBoxOver(*inner, block)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,17 +130,20 @@ void MenuBox::drawItemText(const MenuItem& item) const {
     }
 }
 
-// Nested boxes save side by side from the right. One that would meet its own picture there uses the heap.
+// Nested boxes save side by side from the right. One that would meet its own picture there, or that of a box
+// that it opens, uses the heap.
 void MenuBox::saveBackground() {
     const HiddenMouse hidden;
     saveX = (parentMenu->saveX - covered.width()) & ~(columnWidth - 1);
-    const bool fitsPage = saveX >= 0 && saveRow - extent.y >= rowsKeptForBars;
+    saveBottom = saveRow;
+    const bool fitsPage =
+        saveX >= 0 && saveRow - extent.y >= rowsKeptForBars && !opensBoxOver(*list, savedBlock());
     if (fitsPage && (extent.x < saveX || 2 * extent.y < saveRow)) {
-        saveBottom = saveRow;
         kit::transfer(covered, savedBlock().topLeft(), screenPage, scratchPage);
         return;
     }
     saveX = parentMenu->saveX;
+    saveBottom = 0;
     try {
         saveBuffer.resize(imageSize(covered.width(), covered.height()));
     } catch (const std::bad_alloc&) {
