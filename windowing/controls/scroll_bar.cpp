@@ -41,7 +41,9 @@ void ScrollBar::setMax(int newMaximum) {
         value = maximum;
         queueEvent(broadcastEvent(Command::scrollValueChanged, this));
     }
-    if (owner != nullptr && owner->state.has(ViewState::selected | ViewState::focused)) {
+    // While its window is dragged, the window shows only an outline.
+    if (owner != nullptr && owner->state.has(ViewState::selected | ViewState::focused) &&
+        !state.has(ViewState::dragging)) {
         drawIfVisible();
     }
 }

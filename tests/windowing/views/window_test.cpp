@@ -100,6 +100,20 @@ TEST_F(Windows, CornerResizesTheWindowWithItsClient) {
     EXPECT_TRUE(screenIsUpToDate());
 }
 
+TEST_F(Windows, ResizingShowsOnlyAnOutlineUntilTheRelease) {
+    const NumberedLines lines(40);
+    openWindow([&](Window& window) {
+        window.windowFlags = WindowFlags::resizable;
+        auto& bar = window.add<ScrollBar>({270, 30, 14, 100}, paper, barColours);
+        window.add<TextScroller>({0, 30, 260, 100}, paper, textColours, lines.table(), nullptr, &bar, 2);
+    });
+    mouseDown(resizeCorner.x, resizeCorner.y);
+    moveMouse(resizeCorner.x + 60, resizeCorner.y + 40);
+    EXPECT_EQ(pixelsIn({436, 250, 449, 250}), std::string(14, '3')) << "where the bar is going";
+    mouseUp(resizeCorner.x + 60, resizeCorner.y + 40);
+    EXPECT_EQ(pixelsIn({436, 250, 449, 250}), "8777777777777F");
+}
+
 TEST_F(Windows, WindowWithoutFlagsStaysPut) {
     const Window& window = openWindow();
     drag(titleBar, {300, 300});
