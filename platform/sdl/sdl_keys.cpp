@@ -62,6 +62,15 @@ constexpr std::array keypadKeys{
     KeypadKey{SDLK_KP_PERIOD, SDLK_DELETE},
 };
 
+// With Ctrl, three keys of the top row type the control characters of the signs above them: @, ^ and _.
+struct ControlSign {
+    char key;
+    char control;
+};
+
+constexpr std::array controlSigns{ControlSign{'2', '\x00'}, ControlSign{'6', '\x1E'},
+                                  ControlSign{'-', '\x1F'}};
+
 bool isLetter(char32_t character) {
     return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
 }
@@ -142,7 +151,12 @@ KeyCode combinationCode(const SDL_Keysym& pressed, unsigned modifiers, Alphabet 
         return key::alt(character);
     }
     const bool hasControlCharacter = isLetter(character) || (character >= '[' && character <= ']');
-    return hasControlCharacter ? key::ctrl(character) : noKey;
+    if (hasControlCharacter) {
+        return key::ctrl(character);
+    }
+    const auto* sign = std::ranges::find(controlSigns, character, &ControlSign::key);
+    return sign != controlSigns.end() ? makeKeyCode(scanCodeOf(key::typing(character)), sign->control)
+                                      : noKey;
 }
 
 KeyCode typedCode(const SDL_Keysym& pressed, char32_t typed, Alphabet alphabet) {
