@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+constexpr char endOfText = '\x1A';
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
     for (auto at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
@@ -42,7 +44,11 @@ FileContents readFile(std::string_view path, FileMode mode, std::size_t limit) {
     if (error != DosError::none) {
         return {error, {}};
     }
-    return {error, mode == FileMode::text ? replaceAll(bytes, "\r\n", "\n") : std::move(bytes)};
+    if (mode == FileMode::binary) {
+        return {error, std::move(bytes)};
+    }
+    // DOS editors end a file with Ctrl-Z, and in text mode DOS reads nothing after it.
+    return {error, replaceAll(std::string_view(bytes).substr(0, bytes.find(endOfText)), "\r\n", "\n")};
 }
 
 bool canOpenFile(std::string_view path) {

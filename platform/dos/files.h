@@ -9,7 +9,7 @@
 // Files by DOS path: "C:\QUARNELL\A.TXT", "C:A.TXT" or "A.TXT". Case is ignored and names are cut to 8.3.
 namespace platform {
 
-// Text reads CR LF as LF, and writes LF as CR LF.
+// Text reads CR LF as LF and stops at a Ctrl-Z, and writes LF as CR LF.
 enum class FileMode { text, binary };
 
 struct FileContents {

@@ -20,10 +20,10 @@ using support::writeBytes;
 using testing::ElementsAre;
 using Files = support::MachineTest;
 
-TEST_F(Files, TextModeReadsBothLineEndsAndWritesCrLf) {
-    writeBytes(drive('H') / "a.txt", "dos\r\nunix\nbare\r");
+TEST_F(Files, TextModeReadsBothLineEndsUpToCtrlZAndWritesCrLf) {
+    writeBytes(drive('H') / "a.txt", "dos\r\nunix\nbare\r\x1A\x1Anot read");
     EXPECT_EQ(readFile("h:\\A.TXT", FileMode::text).bytes, "dos\nunix\nbare\r");
-    EXPECT_EQ(readFile("h:\\A.TXT", FileMode::binary).bytes, "dos\r\nunix\nbare\r");
+    EXPECT_EQ(readFile("h:\\A.TXT", FileMode::binary).bytes, "dos\r\nunix\nbare\r\x1A\x1Anot read");
 
     EXPECT_EQ(replaceFile("H:A.TXT", "one\ntwo", FileMode::text), DosError::none);
     EXPECT_EQ(readBytes(drive('H') / "a.txt"), "one\r\ntwo");
