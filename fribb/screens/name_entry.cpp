@@ -25,13 +25,23 @@ bool isPressedIn(Rect area) {
            mouse.x < area.x + area.width && mouse.y >= area.y && mouse.y < area.y + area.height;
 }
 
+// A click ends the entry as the button goes down, but the release is waited for here, or it would also end
+// the screen after this one.
+void waitForRelease() {
+    while (platform::isButtonDown(platform::MouseButton::left)) {
+        platform::waitForInput();
+    }
+}
+
 // A key without a character, such as an arrow, gives 0.
 char waitCharacter() {
     while (!platform::keyWaiting()) {
         if (isPressedIn(acceptArea)) {
+            waitForRelease();
             return enter;
         }
         if (isPressedIn(cancelArea)) {
+            waitForRelease();
             return escape;
         }
         platform::waitForInput();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "fribb_test.h"
 
 namespace fribb {
@@ -127,17 +129,21 @@ TEST_F(HighScores, ScoresStoredMeanwhileByAnotherCopyAreKept) {
 }
 
 TEST_F(HighScores, FailedSaveIsReportedAndTheScoreGoesInWithTheNext) {
-    storeFullTable();
-    loseWith(500);
-    {
-        const support::FullDisk full(100);
-        type("  Ada\n");
+    const std::vector<std::function<void()>> ways{[&] { type("\n"); }, [&] { click(30, 40); }};
+    for (const auto& accept : ways) {
+        storeFullTable();
+        loseWith(500);
+        type("  Ada");
+        {
+            const support::FullDisk full(100);
+            accept();
+        }
+        EXPECT_TRUE(says(90, 90, "Save Failed"));
+        expectStored(fullScores, fullNames);
+        type("  ");
+        expectStored("500 100 90 80 70 60 50 40 30 20 ",
+                     storedNames({"Ada", "a", "b", "c", "d", "e", "f", "g", "h", "i"}));
     }
-    EXPECT_TRUE(says(90, 90, "Save Failed"));
-    expectStored(fullScores, fullNames);
-    type("  ");
-    expectStored("500 100 90 80 70 60 50 40 30 20 ",
-                 storedNames({"Ada", "a", "b", "c", "d", "e", "f", "g", "h", "i"}));
 }
 
 TEST_F(HighScores, NamesStayBesideTheirScoresWhenOnlyOneFileCanBeWritten) {
