@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "trial.h"
 
@@ -44,6 +47,53 @@ void compare(const char* name, std::initializer_list<const char*> keys, const Ar
     });
     std::printf("%-12s %10.1f %10.1f %10.2f %10.2f\n", name, startMs, trial.peakMemoryMb(),
                 std::max(firstIdle, trial.idlePercent()), responseMs);
+}
+
+struct Screen {
+    const char* name;
+    std::initializer_list<const char*> keys;  // from the screen before
+};
+
+// Waiting on every screen should cost nothing, whether a text cursor blinks there or not.
+void timeIdleScreens(const char* program, std::initializer_list<Screen> screens) {
+    Trial trial(program);
+    trial.startMs();
+    const Area everything{0, 0, 640, 480};
+    desktop::Screenshot before;
+    for (const Screen& screen : screens) {
+        trial.walk(screen.keys);
+        const desktop::Screenshot current = trial.screen.capture(everything);
+        if (std::exchange(before, current) == current) {
+            throw std::runtime_error(std::string(program) + " never reached its " + screen.name + " screen");
+        }
+        std::printf("%-12s %-22s %10.2f\n", program, screen.name, trial.idlePercent());
+    }
+}
+
+void timeAllIdleScreens() {
+    std::printf("\n%-12s %-22s %10s\n", "", "screen", "idle, %");
+    timeIdleScreens("grumbix", {{"title", {}},
+                                {"board", {"space"}},
+                                {"help", {"h"}},
+                                {"help, second page", {"space"}},
+                                {"hall of fame", {"space", "c"}},
+                                {"keyboard play", {"Return", "k"}}});
+    timeIdleScreens("fribb", {{"title", {}},
+                              {"menu", {"space"}},
+                              {"high scores", {"h"}},
+                              {"instructions", {"space", "i"}},
+                              {"story", {"space", "space", "space", "p"}},
+                              {"difficulty", {"space", "space", "space", "space", "d"}},
+                              {"game", {"Escape", "n", "space"}},
+                              {"pause", {"p"}},
+                              {"difficulty in play", {"space", "d"}}});
+    timeIdleScreens("mabrelle", {{"first about box", {}},
+                                 {"intro", {"Escape"}},
+                                 {"menu", {"F10"}},
+                                 {"file dialog", {"Escape", "F3"}},
+                                 {"help", {"Escape", "F1"}},
+                                 {"about", {"Escape", "F9"}},
+                                 {"answers", {"Escape", "Control_L+n", "Return", "n"}}});
 }
 
 // An empty board with every counter past its goal: any flip completes the level.
@@ -106,6 +156,7 @@ int main() {
     benchmark::compare("grumbix", {"space", "k"}, {168, 94, 16, 16});
     benchmark::compare("fribb", {"space", "n", "space"}, {200, 0, 16, 16});
     benchmark::compare("mabrelle", {"F10"}, {8, 4, 16, 16});
+    benchmark::timeAllIdleScreens();
     benchmark::timeIntermissions();
     benchmark::timeStories();
 }

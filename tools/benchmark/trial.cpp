@@ -89,9 +89,15 @@ void Trial::store(const std::string& path, const std::string& bytes) const {
 }
 
 double Trial::processorSeconds() const {
+    // A process that has ended keeps its clock until it is reaped, so its state tells.
+    std::ifstream stat("/proc/" + std::to_string(program->id()) + "/stat");
+    std::string id;
+    std::string command;
+    char state = 'Z';
+    stat >> id >> command >> state;
     clockid_t clock = 0;
     timespec used{};
-    if (clock_getcpuclockid(program->id(), &clock) != 0 || clock_gettime(clock, &used) != 0) {
+    if (state == 'Z' || clock_getcpuclockid(program->id(), &clock) != 0 || clock_gettime(clock, &used) != 0) {
         throw std::runtime_error(name + " has ended");
     }
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
