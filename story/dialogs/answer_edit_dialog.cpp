@@ -122,12 +122,9 @@ void AnswerEditDialog::handleEvent(Event& event) {
         showHelp();
     } else if (event.isCommand(clearCommand)) {
         clearAll();
-    } else if (event.isCommand(editCommand)) {
+    } else if (event.isCommand(editCommand) ||
+               (event.isBroadcast(listItemChosen) && event.info == pickList)) {
         ensureVisible(pickList->focusedIndex());
-        editResponse();
-    } else if (event.isBroadcast(listItemChosen) && event.info == pickList) {
-        ensureVisible(pickList->focusedIndex());
-        followSelection();
         editResponse();
     } else if (event.isBroadcast(listSelectionChanged) && event.info == pickList) {
         followSelection();
