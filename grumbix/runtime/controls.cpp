@@ -53,8 +53,11 @@ std::optional<KeyText> Controls::readKey() {
     return KeyText{.character = static_cast<char>(platform::scanCodeOf(code)), .isExtended = true};
 }
 
+// Keys typed behind a click that is still on its way are waiting too, as in a key buffer that fills by
+// itself; the clicks stay. A key that linger holds back, and all after it, count as not typed yet.
 void Controls::dropWaitingKeys() {
-    while (readKey()) {
+    if (!holdingBack) {
+        platform::discardKeys();
     }
 }
 

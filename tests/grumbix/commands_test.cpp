@@ -26,6 +26,17 @@ protected:
     }
 
     void queueTap(Point pixel) { queueClick(pixel.x, pixel.y); }
+
+    void typeDuringTone(std::string_view text) {
+        const std::size_t heard = host.tones.size();
+        for (int waitedMs = 0; host.tones.size() == heard; ++waitedMs) {
+            ASSERT_LT(waitedMs, 1000) << "no tone began";
+            wait(1ms);
+        }
+        queueKeys(text);
+        pause();
+        pause();
+    }
 };
 
 TEST(HitAreas, LieOnePixelRightOfAndBelowTheOutlines) {
@@ -190,12 +201,24 @@ TEST_F(Commands, SoundsPlayOnlyWhileSwitchedOn) {
     EXPECT_THAT(host.tones, ElementsAre(Tone{74, tick}, Tone{74, tick}, Tone{37, 2 * tick}));
 }
 
+// A key typed during the tone of a click may wait behind that click's release.
 TEST_F(Commands, OfTheKeysTypedDuringASoundOnlyTheFirstCounts) {
     startGame();
-    queueKeys("shx");
-    pause();
-    pause();
-    EXPECT_TRUE(reads({24, 39}, "More", 7));
+    const Playfield dealt = board();
+    const auto showsFirstHelpPage = [&] { return reads({21, 21}, "over to fill it.", 7); };
+    queueKeys("s");
+    typeDuringTone("hx");
+    EXPECT_TRUE(showsFirstHelpPage());
+
+    keys("xx");
+    tap(centreOf(playableCells(dealt).at(0)));
+    queueTap(centreOf(playableCells(dealt).at(0)));
+    typeDuringTone("uu");
+    EXPECT_EQ(board(), dealt);
+
+    queueTap(centreOf(loneCells(dealt).at(0)));
+    typeDuringTone("hx");
+    EXPECT_TRUE(showsFirstHelpPage());
 }
 
 TEST_F(Commands, AFlashAndAKeyedButtonStayLongEnoughToBeSeen) {
@@ -215,6 +238,7 @@ TEST_F(Commands, AFlashAndAKeyedButtonStayLongEnoughToBeSeen) {
     EXPECT_FALSE(showsGame());
 }
 
+// Every click of the burst counts, and of its keys only the first, which throws the others away.
 TEST_F(Commands, ABurstOfInputIsNeitherLostNorHeldUp) {
     startGame();
     const Point lone = centreOf(loneCells(board()).at(0));
@@ -233,6 +257,8 @@ TEST_F(Commands, ABurstOfInputIsNeitherLostNorHeldUp) {
     queueTap(group);
     queueTap(group);
     queueKeys("qnu");
+    queueTap({300, 360});
+    queueTap({0, 0});
     queueTap({300, 360});
     queueTap({0, 0});
     settle();

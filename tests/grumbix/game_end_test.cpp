@@ -87,7 +87,8 @@ TEST_F(GameEnd, InputMeantForTheGameDoesNotAcceptTheName) {
     const Plan plan = playAllButLastMove();
     keys("k");
     steerTo(plan.moves.back());
-    for (int presses = 0; presses < 4; ++presses) {
+    keys("\n");
+    for (int presses = 0; presses < 3; ++presses) {
         queueKey(key::enter);
     }
     queueClick(300, 360);
