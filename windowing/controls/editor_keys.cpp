@@ -71,7 +71,10 @@ std::optional<int> Editor::cursorTarget(KeyCode keyCode) const {
     case key::left:
         return cursorOffset - 1;
     case key::right:
-        return cursorOffset + 1;
+        if (cursorColumn < lines[cursorLine].length) {
+            return cursorOffset + 1;
+        }
+        return cursorLine < lastLine ? lines[cursorLine + 1].start : cursorOffset;
     case key::ctrlLeft:
         return startOfWordBefore(text, cursorOffset);
     case key::ctrlRight:

@@ -74,6 +74,8 @@ TEST_F(Editing, KeysMoveTheCursorAndChangeTheText) {
         {"abcdefghi\rj", {key::end, deleteLine}, "j*"},
         {"abcdefghijklm", {key::down, key::backspace}, "abcdefghi*klm"},
         {"abcdefghijklm", {key::down, key::left}, "abcdefghi*jklm"},
+        {"abcdefghijklm", {key::end, key::right}, "abcdefghijk*lm"},
+        {"abc", {key::end, key::right}, "abc*"},
         {"a\rb\rc", {key::enter}, "*a\rb\rc"},
         {"abcdefgh\rabcdefgh\rabcdef", {}, "abcdefgh\rabcdefgh\rabcdef"},
         {"a\rb\rabcdefghij", {key::pageDown}, "a\rb\rabcdefghij"},
@@ -86,6 +88,15 @@ TEST_F(Editing, KeysMoveTheCursorAndChangeTheText) {
         type("*");
         EXPECT_EQ(editor.getText(), edit.after);
     }
+}
+
+// Only a click puts the cursor behind the last character of a line that was split inside a word.
+TEST_F(Editing, RightFromTheEndOfASplitLineGoesToTheStartOfTheNext) {
+    const Editor& editor = openEditor("abcdefghijklm");
+    clickAt(corner + Point{81, 5});
+    press(key::right);
+    type("*");
+    EXPECT_EQ(editor.getText(), "abcdefghij*klm");
 }
 
 // Tab hides the cursor, which would get in the way of reading.
