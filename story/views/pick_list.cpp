@@ -16,7 +16,7 @@ namespace {
 
 constexpr int frameWidth = 2;
 constexpr int textIndent = 2;
-constexpr int pressInset = 4;  // presses count from here, a little below and right of what is drawn
+constexpr int pressIndent = 4;  // presses count from here, a little right of where the rows are drawn
 constexpr int flashTicks = 1;
 
 int itemHeight() { return rowHeight() + 1; }
@@ -124,7 +124,7 @@ void PickList::handleKey(Event& event) {
 }
 
 void PickList::handlePress(Event& event) {
-    const Point press = toLocal(event.position) - Point{pressInset, pressInset};
+    const Point press = toLocal(event.position) - Point{pressIndent, frameWidth};
     const int index = top + press.y / itemHeight();
     if (press.x < 0 || press.y < 0 || !isVisible(index) || index >= items.count()) {
         return;

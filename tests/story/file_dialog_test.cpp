@@ -94,6 +94,21 @@ TEST_F(FileChooser, SelectionThatTheScrollBarMovedAwayComesBackAtTheNearEdge) {
     }
 }
 
+TEST_F(FileChooser, APressPicksTheRowDrawnUnderIt) {
+    const int firstRowDrawn = firstRowTop - 1;
+    struct Press {
+        int y;
+        int selected;
+    };
+    for (const auto& [y, selected] : {Press{firstRowDrawn + rowHeight, 11}, Press{firstRowDrawn, 10},
+                                      Press{firstRowDrawn + 2 * rowHeight, 12}, Press{firstRowDrawn + 16, 10},
+                                      Press{firstRowDrawn + 2 * rowHeight - 1, 11}}) {
+        click(filesLeft + 20, y);
+        EXPECT_TRUE(showsName(fileNumbered(selected))) << y;
+    }
+    EXPECT_TRUE(shows("Load Story File"));
+}
+
 TEST_F(FileChooser, PressThatGivesAListTheFocusNeverChooses) {
     press(key::shiftTab);
     clickRow(0);
