@@ -159,9 +159,9 @@ void Editor::drawLine(int index) {
     fillRect(band, colour);
     DisplayLine& line = lines[index];
     line.dirty = false;
-    drawLabel(std::string_view(text).substr(line.start, std::min(line.length, mostDrawnCharacters)),
-              corner + Point{textInset, height - 1}, colours.editor.text, colours.editor.marked,
-              settings.delimiter);
+    drawDelimitedText(std::string_view(text).substr(line.start, std::min(line.length, mostDrawnCharacters)),
+                      corner + Point{textInset, height - 1}, colours.editor.text, colours.editor.marked,
+                      settings.delimiter);
 }
 
 void Editor::blink() {

@@ -56,13 +56,24 @@ void drawText(std::string_view text, Point at, Colour colour, Anchor anchor) {
     }
 }
 
-void drawLabel(std::string_view label, Point lowerLeft, Colour plain, Colour marked, char marker) {
-    bool betweenMarkers = false;
-    for (const char& character : label) {
-        if (character == marker) {
-            betweenMarkers = !betweenMarkers;
+void drawLabel(std::string_view label, Point lowerLeft, Colour plain, Colour hot) {
+    const std::size_t marker = label.find(hotLetterMarker);
+    const std::size_t hotIndex = marker == std::string_view::npos ? label.size() : marker + 1;
+    for (std::size_t index = 0; index < label.size(); ++index) {
+        if (label[index] != hotLetterMarker) {
+            drawText(label.substr(index, 1), lowerLeft, index == hotIndex ? hot : plain);
+            lowerLeft.x += columnWidth;
+        }
+    }
+}
+
+void drawDelimitedText(std::string_view text, Point lowerLeft, Colour plain, Colour marked, char delimiter) {
+    bool betweenDelimiters = false;
+    for (const char& character : text) {
+        if (character == delimiter) {
+            betweenDelimiters = !betweenDelimiters;
         } else {
-            drawText({&character, 1}, lowerLeft, betweenMarkers ? marked : plain);
+            drawText({&character, 1}, lowerLeft, betweenDelimiters ? marked : plain);
             lowerLeft.x += columnWidth;
         }
     }

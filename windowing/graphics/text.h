@@ -33,8 +33,10 @@ char hotLetterOf(std::string_view label);
 
 void drawText(std::string_view text, Point at, Colour colour, Anchor anchor = Anchor::lowerLeft);
 
-// The markers take no room, and each switches between the two colours.
-void drawLabel(std::string_view label, Point lowerLeft, Colour plain, Colour marked,
-               char marker = hotLetterMarker);
+// The letter after the first marker is the hot one; the markers take no room.
+void drawLabel(std::string_view label, Point lowerLeft, Colour plain, Colour hot);
+
+// The delimiters take no room, and each switches between the two colours.
+void drawDelimitedText(std::string_view text, Point lowerLeft, Colour plain, Colour marked, char delimiter);
 
 }  // namespace windowing

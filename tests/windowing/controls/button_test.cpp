@@ -67,6 +67,21 @@ TEST_F(Buttons, FramesShowTheFocusAndTheDefault) {
     EXPECT_TRUE(shows("Fetches a file")) << "the hint follows without a tick's delay";
 }
 
+TEST_F(Buttons, OnlyTheLetterAfterTheFirstTildeIsHot) {
+    openWindow([](Window& window) {
+        window.add<Button>({10, 10, 65, 32}, paper, "Ed~it", open, buttonColours);
+    });
+    std::string inks;
+    for (int letter = 0; letter < 4; ++letter) {
+        const Point cell = openButton + Point{16 + 8 * letter, 9};
+        std::string pixels = pixelsIn({cell, cell + Point{7, 15}});
+        std::erase_if(pixels, [](char pixel) { return pixel == '7' || pixel == ' '; });
+        EXPECT_EQ(pixels.find_first_not_of(pixels.front()), std::string::npos) << "letter " << letter;
+        inks += pixels.front();
+    }
+    EXPECT_EQ(inks, "0040");
+}
+
 TEST_F(Buttons, MouseMustBeReleasedOnTheButton) {
     openButtons<View>();
     mouseDown(openButton.x + 20, openButton.y + 20);
