@@ -138,6 +138,7 @@ void Game::undoOrRedo() {
         return;
     }
     clearSelection();
+    view.showSelectionCount(selCount(), selColour());
     if (undone) {
         redo();
     } else {

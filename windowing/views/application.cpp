@@ -1,6 +1,7 @@
 #include "windowing/views/application.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "windowing/dialogs/critical_error_handler.h"
 #include "windowing/graphics/screen.h"
@@ -23,8 +24,14 @@ Application::Application() : Group({0, 0, screenMaxX + 1, screenMaxY + 1}, 0) {
     state |= ViewState::visible | ViewState::selected | ViewState::focused | ViewState::modal;
 }
 
-// The children go now, while there is still an application for them to call.
+// The children go now, while there is still an application for them to call: the menu bar, the status
+// line and the desktop first, in that order.
 Application::~Application() {
+    Group::setState(ViewState::visible, false, Redraw::no);
+    current = nullptr;
+    for (View* child : std::initializer_list<View*>{menuBar, statusLine, desktop}) {
+        destroyView(child);
+    }
     destroyChildren();
     application = nullptr;
 }
