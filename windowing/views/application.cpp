@@ -27,6 +27,7 @@ Application::Application() : Group({0, 0, screenMaxX + 1, screenMaxY + 1}, 0) {
 // The children go now, while there is still an application for them to call: the menu bar, the status
 // line and the desktop first, in that order.
 Application::~Application() {
+    // Hidden and without a current child, the application neither redraws nor moves the focus meanwhile.
     Group::setState(ViewState::visible, false, Redraw::no);
     current = nullptr;
     for (View* child : std::initializer_list<View*>{menuBar, statusLine, desktop}) {
